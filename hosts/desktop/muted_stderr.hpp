@@ -1,0 +1,28 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tobrinzel {
+
+// Sound and display libraries complain on stderr about every device that they try in vain. While
+// one of these lives, nobody has to read that.
+class MutedStderr {
+ public:
+  MutedStderr() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  MutedStderr(const MutedStderr&) = delete;
+  MutedStderr& operator=(const MutedStderr&) = delete;
+  ~MutedStderr() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+}  // namespace tobrinzel
