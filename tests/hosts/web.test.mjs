@@ -1,0 +1,160 @@
+import assert from 'node:assert/strict';
+import { readdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import test from 'node:test';
+
+import { launchBrowser, openPhone, SITE } from '../support/phone.mjs';
+import { until, walkthrough } from '../support/programs.mjs';
+
+const MESSAGE = 'Tobrinzel - The ZIDEZUR UVID FREE version - MY SCORE IS:';
+const CLOSING_MS = 1200; // and a little of the next level, but less than its first second
+const lastLevel = walkthrough.levels.at(-1);
+
+async function enterFromMenu(phone, button) {
+  await phone.page.keyboard.press('m');
+  await phone.wait(400);
+  await phone.tap(walkthrough[button]);
+  await phone.wait(50);
+}
+
+// Places what is left of the last level, and reads the score from what SHARE hands over.
+async function finalScore(phone, drags = lastLevel) {
+  for (const drag of drags) await phone.drag(drag);
+  await phone.wait(CLOSING_MS);
+  await phone.tap(walkthrough.SHARE);
+  const { share } = await phone.page.evaluate(() => handedOver.pop());
+  assert.deepEqual(phone.complaints, []);
+  return Number(share.text.slice(MESSAGE.length));
+}
+
+const scenarios = {
+  async 'the whole game is played by touch'(phone) {
+    await phone.wait(7200);
+    for (const level of walkthrough.levels) {
+      for (const drag of level) await phone.drag(drag);
+      await phone.wait(CLOSING_MS);
+    }
+    for (const button of ['SHARE', 'BUY', 'SHARE']) await phone.tap(walkthrough[button]);
+    const share = { share: { title: 'TOBRINZEL', text: `${MESSAGE}6400` }, duringTap: true };
+    const buy = { open: [walkthrough.storePage, '_blank', 'noopener'], duringTap: true };
+    assert.deepEqual(await phone.page.evaluate(() => handedOver), [share, buy, share]);
+    assert.deepEqual(
+      await phone.page.evaluate(() => [sounds.length, sounds[0].context.state, localStorage.length, document.cookie]),
+      [54, 'running', 0, ''],
+    );
+    assert.deepEqual(phone.complaints, []);
+  },
+
+  async 'a resting palm and a second finger neither block nor steal a drag'(phone) {
+    await enterFromMenu(phone, 'BT14');
+    const [first, second] = lastLevel;
+    await phone.press([400, 465], 1);
+    await phone.press(first.from, 2);
+    await phone.drag({ from: second.from, to: [400, 260] }, 3);
+    await phone.lift([400, 465], 1);
+    await phone.move(first.to, 2);
+    await phone.lift(first.to, 2);
+    assert.equal(await finalScore(phone, lastLevel.slice(1)), 1400);
+  },
+
+  async 'the countdown stands still while the page is hidden'(phone) {
+    const setHidden = (value) =>
+      phone.page.evaluate((hidden) => {
+        Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, value);
+    await enterFromMenu(phone, 'BT14');
+    await phone.wait(2200);
+    await setHidden(true);
+    await phone.wait(60_000);
+    await setHidden(false);
+    await phone.wait(1000);
+    assert.equal(await finalScore(phone), 1400 - 3);
+  },
+
+  async 'a lost context comes back with the level as it was'(phone) {
+    await enterFromMenu(phone, 'BT14');
+    await phone.drag(lastLevel[0]);
+    await phone.wait(50);
+    const before = await phone.page.screenshot();
+    const context = await phone.page.evaluateHandle(() =>
+      document.querySelector('canvas').getContext('webgl').getExtension('WEBGL_lose_context'),
+    );
+    const cause = ([extension, call, event]) =>
+      new Promise((done) => {
+        document.querySelector('canvas').addEventListener(event, () => done());
+        extension[call]();
+      });
+    await phone.page.evaluate(cause, [context, 'loseContext', 'webglcontextlost']);
+    await phone.wait(5000);
+    assert.ok(!before.equals(await phone.page.screenshot()));
+    await phone.page.evaluate(cause, [context, 'restoreContext', 'webglcontextrestored']);
+    await phone.wait(50);
+    assert.ok(before.equals(await phone.page.screenshot()));
+    assert.equal(await finalScore(phone, lastLevel.slice(1)), 1400);
+  },
+
+  async 'after a rotation it is sharp, and mouse and finger still land right'(phone) {
+    await enterFromMenu(phone, 'BT14');
+    await phone.page.setViewportSize({ width: 288, height: 640 });
+    const canvas = phone.page.locator('canvas');
+    await until('the canvas has turned', () => canvas.evaluate((it) => it.width === 432 && it.height === 960));
+
+    const [from, to] = [lastLevel[0].from, lastLevel[0].to].map(phone.onScreen);
+    await phone.page.mouse.move(from.x, from.y);
+    await phone.wait(50);
+    assert.equal(await canvas.evaluate((it) => it.style.cursor), 'pointer');
+    await phone.page.mouse.down();
+    await phone.page.mouse.move(to.x, to.y);
+    await phone.page.mouse.up();
+    assert.equal(await finalScore(phone, lastLevel.slice(1)), 1400);
+  },
+
+  async 'without the Web Share API the stand-in sheet copies the message'(phone) {
+    await enterFromMenu(phone, 'BT14');
+    await finalScore(phone);
+    await phone.page.context().grantPermissions(['clipboard-read']);
+    await phone.page.evaluate(() => (navigator.share = undefined));
+    await phone.tap(walkthrough.SHARE);
+    await phone.tap([300, 330]);
+    assert.equal(await phone.page.evaluate(() => navigator.clipboard.readText()), `${MESSAGE}1400`);
+  },
+
+  async 'after the exit a tap starts a new run'(phone) {
+    await enterFromMenu(phone, 'BT14');
+    await phone.drag(lastLevel[0]);
+    await enterFromMenu(phone, 'BT15');
+    assert.match(await phone.notice(), /^Goodbye/);
+    await phone.tap([400, 240]);
+    assert.equal(await phone.notice(), undefined);
+    await enterFromMenu(phone, 'BT14');
+    assert.equal(await finalScore(phone), 1400);
+  },
+};
+
+const failures = [
+  ['no WebGL', /no WebGL/, (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null))],
+  ...['tobrinzel.wasm', 'tobrinzel.js', 'page.js'].map((file) => [
+    `no ${file}`,
+    /could not be loaded/,
+    (page) => page.route(`**/${file}`, (route) => route.abort()),
+  ]),
+];
+
+test('the page on a phone', { timeout: 900_000 }, async (suite) => {
+  const browser = await launchBrowser();
+  suite.after(() => browser.close());
+  for (const [name, play] of Object.entries(scenarios)) {
+    await suite.test(name, async (t) => play(await openPhone(t, browser)));
+  }
+  for (const [name, sentence, prepare] of failures) {
+    await suite.test(`${name} gets a plain sentence`, async (t) => {
+      assert.match(await (await openPhone(t, browser, prepare)).notice(), sentence);
+    });
+  }
+});
+
+test('the whole download is at most 3 MB', () => {
+  const bytes = readdirSync(SITE).reduce((sum, file) => sum + statSync(join(SITE, file)).size, 0);
+  assert.ok(bytes <= 3_000_000, `${bytes} bytes`);
+});
