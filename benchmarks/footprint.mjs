@@ -1,0 +1,71 @@
+// Measures the real program from outside, beside a bare window: the time to its first picture, its
+// peak memory, and what it does at rest. Run it under an 800 x 480 X server, as benchmarks/run does.
+
+import { execFileSync, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { readdirSync, readFileSync } from 'node:fs';
+import { createInterface } from 'node:readline';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+const GAME = 'build/bench/tobrinzel';
+const BARE = 'build/bench/benchmarks/bare_window';
+const REST_SECONDS = 20;
+
+async function start(program) {
+  const env = { ...process.env, LD_PRELOAD: 'build/bench/benchmarks/libswap_log.so', SDL_AUDIODRIVER: 'dummy' };
+  const started = performance.now();
+  const child = spawn(program, { env, stdio: ['ignore', 'pipe', 'ignore'] });
+  const lines = createInterface(child.stdout);
+  await once(lines, 'line');
+  const proc = (file) => readFileSync(`/proc/${child.pid}/${file}`, 'utf8');
+  const run = {
+    firstPicture: performance.now() - started,
+    pictures: 0,
+    peakMiB: () => proc('status').match(/VmHWM:\s*(\d+)/)[1] / 1024,
+    cpuSeconds: () =>
+      readdirSync(`/proc/${child.pid}/task`).reduce((sum, task) => sum + parseInt(proc(`task/${task}/schedstat`)) / 1e9, 0),
+    stop: () => child.kill() && once(child, 'close'),
+  };
+  lines.on('line', () => run.pictures++);
+  return run;
+}
+
+async function measureRest(name, run) {
+  const [pictures, cpu] = [run.pictures, run.cpuSeconds()];
+  await sleep(REST_SECONDS * 1000);
+  const share = (100 * (run.cpuSeconds() - cpu)) / REST_SECONDS;
+  console.log(`${name} at rest: ${run.pictures - pictures} pictures in ${REST_SECONDS} s, ${share.toFixed(2)} % of a core`);
+}
+
+function compare(what, unit, game, bare) {
+  console.log(`${what}: ${game.toFixed(0)} ${unit}, bare window ${bare.toFixed(0)} ${unit}: ${(game / bare).toFixed(2)} times`);
+}
+
+const times = { [GAME]: [], [BARE]: [] };
+let bareMiB;
+for (let round = 0; round < 21; round++) {
+  for (const program of [GAME, BARE]) {
+    const run = await start(program);
+    times[program].push(run.firstPicture);
+    if (program === BARE) bareMiB = run.peakMiB();
+    await run.stop();
+  }
+}
+const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+compare('first picture (median)', 'ms', median(times[GAME]), median(times[BARE]));
+
+const game = await start(GAME);
+const xdotool = async (...words) => {
+  execFileSync('xdotool', words.map(String));
+  await sleep(500);
+};
+await sleep(8000);
+await measureRest('a level', game);
+await xdotool('key', 'm');
+await measureRest('the menu', game);
+for (let card = 0; card < 14; card++) {
+  await xdotool('mousemove', 90 + 155 * (card % 5), 84 + 157 * Math.floor(card / 5), 'click', 1);
+  await xdotool('key', 'm');
+}
+compare('peak memory (intro, menu, every level)', 'MiB', game.peakMiB(), bareMiB);
+await game.stop();
