@@ -17,9 +17,12 @@ struct Picture {
   int top;
   int width;
   int height;
-  // Pixels of `png` to one stage pixel.
+  // Its own pixels to one stage pixel.
   int density;
-  std::span<const std::uint8_t> png;
+  // RGBA with red in the lowest byte, and premultiplied alpha.
+  std::span<const std::uint32_t> palette;
+  // One index into the palette for each pixel, row by row, as a zlib stream.
+  std::span<const std::uint8_t> pixels;
   // One bit per cell, row by row, lowest bit first: set where the picture draws. Empty if it draws
   // everywhere.
   std::span<const std::uint8_t> shape;

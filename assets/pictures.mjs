@@ -114,10 +114,3 @@ export async function pictures() {
     ...group('menuCards', { density: 3 }, await Promise.all(MENU_CARDS.map(menuCard))),
   ];
 }
-
-export const homeScreenIcon = {
-  name: 'icon',
-  drawing: readSvg('templates/icon.svg'),
-  density: 2,
-  opaque: true,
-};

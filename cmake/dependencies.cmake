@@ -25,7 +25,8 @@ target_include_directories(glm SYSTEM INTERFACE ${headers})
 
 file(CONFIGURE OUTPUT stb.cpp CONTENT [[
 #define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
+#define STBI_ONLY_ZLIB
+#define STBI_SUPPORT_ZLIB
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -33,4 +34,4 @@ file(CONFIGURE OUTPUT stb.cpp CONTENT [[
 ]])
 add_library(stb STATIC ${PROJECT_BINARY_DIR}/stb.cpp)
 target_include_directories(stb SYSTEM PUBLIC ${headers})
-target_compile_options(stb PRIVATE -O2)
+target_compile_options(stb PRIVATE -O2 -w)

@@ -94,29 +94,30 @@ void Renderer::draw(const DrawList& list, const Viewport& viewport) {
   glViewport(0, 0, static_cast<GLsizei>(screen.width), static_cast<GLsizei>(screen.height));
   glClear(GL_COLOR_BUFFER_BIT);
   for (const auto& item : list) {
-    const auto drawWithTexture = [&](const auto& shown) {
-      drawItem(shown, textures_.try_emplace(keyOf(item), shown, textureScale_).first->second,
-               viewport);
-    };
-    std::visit(drawWithTexture, item);
+    std::visit([&](const auto& each) { drawItem(each, viewport); }, item);
   }
 }
 
-Renderer::TextureKey Renderer::keyOf(const DrawList::value_type& item) {
-  if (const auto* sprite = std::get_if<Sprite>(&item)) return sprite->picture;
-  const auto& run = std::get<TextRun>(item);
+Renderer::TextureKey Renderer::keyOf(const Sprite& sprite) {
+  return sprite.picture;
+}
+
+Renderer::TextureKey Renderer::keyOf(const TextRun& run) {
   return std::tuple{run.font, run.size, run.text};
 }
 
 // Before any new one is made, so that two backdrops are never held at once.
 void Renderer::dropTexturesNotIn(const DrawList& list) {
   std::set<TextureKey> needed;
-  for (const auto& item : list) needed.insert(keyOf(item));
+  for (const auto& item : list) {
+    std::visit([&](const auto& each) { needed.insert(keyOf(each)); }, item);
+  }
   std::erase_if(textures_, [&](const auto& entry) { return !needed.contains(entry.first); });
 }
 
-void Renderer::drawItem(const Sprite& sprite, const Texture& texture,
-                        const Viewport& viewport) const {
+void Renderer::drawItem(const Sprite& sprite, const Viewport& viewport) {
+  const Texture& texture =
+      textures_.try_emplace(keyOf(sprite), sprite, textureScale_, workspace_).first->second;
   const Size screen = viewport.screen();
   Rect area = texture.content();
   if (sprite.fillsScreen) {
@@ -127,8 +128,8 @@ void Renderer::drawItem(const Sprite& sprite, const Texture& texture,
 }
 
 // Text is rasterised at the screen's own size and set on whole pixels, so it stays sharp.
-void Renderer::drawItem(const TextRun& run, const Texture& texture,
-                        const Viewport& viewport) const {
+void Renderer::drawItem(const TextRun& run, const Viewport& viewport) {
+  const Texture& texture = textures_.try_emplace(keyOf(run), run, textureScale_).first->second;
   const Point start = project(viewport.toScreen(), run.baselineStart);
   drawQuad(texture, texture.content(), translation({std::round(start.x), std::round(start.y)}),
            viewport.screen(), run.colour);

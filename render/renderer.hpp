@@ -30,10 +30,11 @@ class Renderer {
  private:
   using TextureKey = std::variant<const Picture*, std::tuple<const Font*, double, std::string>>;
 
-  [[nodiscard]] static TextureKey keyOf(const DrawList::value_type& item);
+  [[nodiscard]] static TextureKey keyOf(const Sprite& sprite);
+  [[nodiscard]] static TextureKey keyOf(const TextRun& run);
   void dropTexturesNotIn(const DrawList& list);
-  void drawItem(const Sprite& sprite, const Texture& texture, const Viewport& viewport) const;
-  void drawItem(const TextRun& run, const Texture& texture, const Viewport& viewport) const;
+  void drawItem(const Sprite& sprite, const Viewport& viewport);
+  void drawItem(const TextRun& run, const Viewport& viewport);
   void drawQuad(const Texture& texture, Rect area, const Transform& toScreen, Size screen,
                 std::optional<Colour> silhouette) const;
 
@@ -44,6 +45,7 @@ class Renderer {
   GLuint corners_ = 0;
   double textureScale_ = 0;
   std::map<TextureKey, Texture> textures_;
+  Image workspace_;
 };
 
 }  // namespace tobrinzel

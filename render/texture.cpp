@@ -1,6 +1,5 @@
 #include "render/texture.hpp"
 
-#include "render/image.hpp"
 #include "runtime/text/font.hpp"
 
 namespace tobrinzel {
@@ -26,18 +25,16 @@ Texture::Texture(GLint minifyingFilter) {
 }
 
 // A backdrop is never turned or scaled, so it does without mipmaps and their padding.
-Texture::Texture(const Sprite& sprite, double scale)
+Texture::Texture(const Sprite& sprite, double scale, Image& image)
     : Texture(sprite.fillsScreen ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR) {
   const Picture& picture = *sprite.picture;
   bounds_ = content_ = rectOf(picture.left, picture.top, picture.width, picture.height);
 
   // Detail that the screen cannot show would only cost memory, and shimmer.
-  Image image(picture);
+  int halvings = 0;
   double density = picture.density;
-  while (density / 2 >= scale) {
-    image.halve();
-    density /= 2;
-  }
+  for (; density / 2 >= scale; density /= 2) ++halvings;
+  image.decode(picture, halvings);
   if (sprite.fillsScreen) {
     upload(image, 0);
     return;

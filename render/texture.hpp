@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "render/image.hpp"
 #include "runtime/draw_list.hpp"
 
 namespace tobrinzel {
@@ -9,7 +10,8 @@ namespace tobrinzel {
 // A picture or a line of text on the graphics card, made for one scale of the stage.
 class Texture {
  public:
-  Texture(const Sprite& sprite, double scale);
+  // `image` is only room to work in.
+  Texture(const Sprite& sprite, double scale, Image& image);
   Texture(const TextRun& run, double scale);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -8,11 +8,13 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { fonts } from '../fonts.mjs';
-import { homeScreenIcon, pictures } from '../pictures.mjs';
+import { pictures } from '../pictures.mjs';
 import { sounds } from '../sounds.mjs';
 import { embed } from './embed.mjs';
 import { notices } from './notices.mjs';
+import { quantise } from './palette.mjs';
 import { bakePicture } from './raster.mjs';
+import { readSvg, render } from './svg.mjs';
 
 try {
   const out = process.argv[2];
@@ -22,7 +24,8 @@ try {
   writeFileSync(join(out, 'assets/assets.hpp'), header);
   writeFileSync(join(out, 'assets/assets.cpp'), source);
   writeFileSync(join(out, 'NOTICES.txt'), notices());
-  writeFileSync(join(out, 'icon.png'), (await bakePicture(homeScreenIcon)).png);
+  const icon = await render(readSvg('templates/icon.svg'), 2);
+  writeFileSync(join(out, 'icon.png'), await quantise(icon.asPng()));
 } catch (error) {
   console.error(`Cannot bake the assets: ${error.message}`);
   process.exit(1);

@@ -15,18 +15,23 @@ export function embed({ pictures, sounds, fonts }) {
     definitions.push(`static const std::uint8_t ${name}[] = "${text}";`);
     return `{${name}, std::size_t{${data.length}}}`;
   };
+  const numbers = (type, values) => {
+    const name = `kData${definitions.length}`;
+    definitions.push(`static const ${type} ${name}[] = {${values.join(',')}};`);
+    return name;
+  };
   const constant = (group, type, name, fields) => {
     const inGroup = (code) => (group ? `namespace ${group} { ${code} }` : code);
     declarations.push(inGroup(`extern const ${type} ${name};`));
     definitions.push(inGroup(`constinit const ${type} ${name}{${fields.join(', ')}};`));
   };
 
-  for (const { group, name, box, density, png, shape } of pictures) {
-    constant(group, 'Picture', camelCase(name), [...box, density, bytes(png), bytes(shape)]);
+  for (const { group, name, box, density, palette, pixels, shape } of pictures) {
+    const data = [numbers('std::uint32_t', palette), bytes(pixels), bytes(shape)];
+    constant(group, 'Picture', camelCase(name), [...box, density, ...data]);
   }
   for (const { name, samples } of sounds) {
-    definitions.push(`static const std::int16_t k${name}Samples[] = {${samples.join(',')}};`);
-    constant('', 'Sound', name, [`k${name}Samples`]);
+    constant('', 'Sound', name, [numbers('std::int16_t', samples)]);
   }
   for (const { name, family, path } of fonts) {
     constant('', 'FontAsset', name, [`"tobrinzel.${name}"`, `"${family}"`, bytes(readFileSync(path))]);

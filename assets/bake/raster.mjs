@@ -1,7 +1,6 @@
-// Makes of a drawing what the game embeds: a small PNG, its place, and its shape for hit tests.
+// Makes of a drawing what the game embeds: its pixels, its place, and its shape for hit tests.
 
-import { execFile } from 'node:child_process';
-
+import { quantise, unpack } from './palette.mjs';
 import { extent, inkOf, render } from './svg.mjs';
 
 const SHAPE_CELL = 2; // Picture::kShapeCell
@@ -38,23 +37,13 @@ function requirePlainEdges({ width, height, pixels }) {
   }
 }
 
-// Flat pictures look the same with a palette, at a third of the size.
-function withPalette(png) {
-  return new Promise((resolve, reject) => {
-    const options = { encoding: 'buffer', maxBuffer: Infinity };
-    const done = (error, output) => (error ? reject(error) : resolve(output));
-    const child = execFile('pngquant', ['--nofs', '--strip', '--speed=3', '-'], options, done);
-    child.stdin.on('error', reject).end(png);
-  });
-}
-
 export async function bakePicture({ group, name, drawing, density, opaque = false }) {
   try {
     const cut = opaque ? drawing : await trimmed(drawing);
     const image = await render(cut, density);
     if (opaque) requirePlainEdges(image);
     const shape = opaque ? Buffer.alloc(0) : shapeOf(image, density);
-    return { group, name, box: cut.box, density, shape, png: await withPalette(image.asPng()) };
+    return { group, name, box: cut.box, density, shape, ...unpack(await quantise(image.asPng())) };
   } catch (error) {
     throw new Error(`${name}: ${error.message}`);
   }

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "hosts/desktop/muted_stderr.hpp"
 
 namespace tobrinzel {
@@ -20,6 +24,14 @@ Size sizeBy(void (*ask)(SDL_Window*, int*, int*), SDL_Window* window) {
 bool drawsNowhere() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+// A software driver keeps its textures on our heap. Left to itself, glibc serves ever larger blocks
+// from there, and the holes that they leave grow the process by 4 MB a level.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 }  // namespace
@@ -41,6 +53,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(Size size) {
+  returnLargeBlocksToTheSystem();
   const MutedStderr muted;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
