@@ -31,9 +31,10 @@ BENCHMARK_CAPTURE(coreFrame, menuOpening, [](Player& player) {
   player.app.releaseKey(Key::Menu);
 })->Unit(benchmark::kMicrosecond);
 
+using Step = std::function<void(Player&)>;
+
 // Times one step and the picture that follows it, after `before` has been drawn.
-void enter(benchmark::State& state, const std::function<void(Player&)>& before,
-           const std::function<void(Player&)>& step) {
+void timeStep(benchmark::State& state, const Step& before, const Step& step) {
   Offscreen screen(kStageSize);
   const auto run = [&](Player& player, const auto& action) {
     action(player);
@@ -48,26 +49,28 @@ void enter(benchmark::State& state, const std::function<void(Player&)>& before,
     state.ResumeTiming();
     run(player, step);
   }
+  state.SetLabel(std::string(player.scene()));
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-  const auto add = [](const std::string& name, auto before, auto step) {
-    benchmark::RegisterBenchmark(("enter/" + name).c_str(), enter, before, step)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(20);
-  };
-  for (const MenuEntry& entry : kMenuEntries) {
-    add(sceneOf(entry.level), &Player::openMenu, [&](Player& player) { player.tap(entry.button); });
-  }
-  const auto inLevelOne = [](Player& player) { player.enterLevel(1); };
-  add("Scene 200", inLevelOne, &Player::reachScoreScreen);
-  add("Scene TIMEOUT", inLevelOne, &Player::reachTimeoutScreen);
-  add("Scene MENU", inLevelOne, [](Player& player) { player.app.releaseKey(Key::Menu); });
-  // The worst case: no frame of the opening was drawn, so all fifteen cards are new.
-  add("Scene MENU2", inLevelOne, &Player::openMenu);
-  return true;
-}();
+void enterLevel(benchmark::State& state) {
+  const MenuEntry& entry = kMenuEntries[state.range(0)];
+  timeStep(state, &Player::openMenu, [&](Player& player) { player.tap(entry.button); });
+}
+
+void enterScreen(benchmark::State& state, const Step& reach) {
+  timeStep(
+      state, [](Player& player) { player.enterLevel(1); }, reach);
+}
+
+void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+}
+
+BENCHMARK(enterLevel)->DenseRange(0, std::size(kMenuEntries) - 1)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(enterScreen, score, &Player::reachScoreScreen)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(enterScreen, timeout, &Player::reachTimeoutScreen)->Apply(inMilliseconds);
+// The worst case: no frame of the opening is drawn, so all fifteen cards are new at once.
+BENCHMARK_CAPTURE(enterScreen, menu, &Player::openMenu)->Apply(inMilliseconds);
 
 }  // namespace
 }  // namespace tobrinzel

@@ -63,8 +63,8 @@ inline constexpr Pairing kPairings[] = {
     {"Scene 19", "frog",        "lionMatch",   {505, 125}, {100, 360}, &animals::deer},
     {"Scene 19", "elephant",    "fourthMatch", {700, 155}, {500, 360}, &animals::fox},
 
-    {"Scene 22", "kos",         "squareMatch", {500, 115}, kPosed,     &animals::penguin},
-    {"Scene 22", "rabbit",      "circleMatch", {305, 115}, {700, 360}, &animals::seal},
+    {"Scene 22", "kos",         "squareMatch", {500, 115}, kPosed,     &animals::seal},
+    {"Scene 22", "rabbit",      "circleMatch", {305, 115}, {700, 360}, &animals::penguin},
     {"Scene 22", "frog",        "lionMatch",   {98, 114},  {500, 360}, &animals::polarBear},
     {"Scene 22", "elephant",    "fourthMatch", {702, 132}, {300, 360}, &animals::orca},
 
