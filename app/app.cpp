@@ -29,7 +29,7 @@ void App::loseFocus() {
 
 void App::releaseKey(Key key) {
   if (ended_) return;
-  // As on a phone, Back dismisses the sheet and the game does not hear it.
+  // As with a device's own sheet, Back dismisses the sheet and the game does not hear it.
   if (const auto sheet = shareSheet_.lock(); sheet && key != Key::Other) {
     sheet->close();
     if (key == Key::Back) return;

@@ -24,7 +24,7 @@ ShareSheet::ShareSheet(Host& host, const FontLibrary& fonts, std::string_view ti
     : fonts_(fonts) {
   setPosition(kCorner);
   sprites = {{&drawings::veil, scaling(kVeilScale)}, {&drawings::sheet}};
-  addEventListener(events::kMouseDown, {*this, "shieldTheGame", [](const Event&) {}});
+  modal = true;
 
   addText({34, 12, 392, 40}, Alignment::Left, lettering(prompt, 33, kInk));
   addText({34, 66, 392, 36}, Alignment::Left, lettering(title, 30, kButtonInk));

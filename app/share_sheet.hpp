@@ -10,7 +10,7 @@
 namespace tobrinzel {
 
 // Stands in for a device's share sheet: it shows the three texts over the game and offers to copy
-// the message. While it is on the stage it takes every press; CLOSE takes it off again.
+// the message. While it is on the stage no press reaches the game; CLOSE takes it off again.
 class ShareSheet : public Clip {
  public:
   ShareSheet(Host& host, const FontLibrary& fonts, std::string_view title, std::string_view message,

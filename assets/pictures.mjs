@@ -97,10 +97,9 @@ function jigsaw() {
 }
 
 const folder = (name) =>
-  readdirSync(new URL(name, import.meta.url)).map((file) => [
-    file.replace('.svg', ''),
-    readSvg(`${name}/${file}`),
-  ]);
+  readdirSync(new URL(name, import.meta.url))
+    .filter((file) => file.endsWith('.svg'))
+    .map((file) => [file.replace('.svg', ''), readSvg(`${name}/${file}`)]);
 
 export async function pictures() {
   const group = (name, options, members) =>

@@ -50,6 +50,7 @@ DisplayObjectPtr Clip::pointerTargetAt(Point point) const {
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
     if (const auto* clip = dynamic_cast<const Clip*>(child->get())) {
       if (DisplayObjectPtr inner = clip->pointerTargetAt(point)) return inner;
+      if (clip->modal) break;
     }
     if ((*child)->answersPointerAt(point)) return *child;
   }

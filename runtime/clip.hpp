@@ -18,6 +18,8 @@ class Clip : public DisplayObject {
   std::vector<Sprite> sprites;
   // Under which the children are drawn.
   std::optional<PerspectiveProjection> perspective;
+  // Whether it keeps the pointer from the siblings beneath it, wherever the pointer is.
+  bool modal = false;
 
   // Puts the child on top. Adding a child again raises it above its siblings.
   void addChild(DisplayObjectPtr child);

@@ -4,8 +4,8 @@
 
 namespace tobrinzel {
 
-ClipLook pictureAt(const Picture& picture, Point origin, double scale) {
-  return {{{&picture}}, translation(origin) * scaling(scale)};
+ClipLook pictureAt(const Picture& picture, Point origin) {
+  return {{{&picture}}, translation(origin)};
 }
 
 Scenery::Scenery(Timeline& root, std::string_view scene, const Picture& backdrop)

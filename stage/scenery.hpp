@@ -15,7 +15,7 @@ struct ClipLook {
 };
 
 // One picture with its origin at a point.
-[[nodiscard]] ClipLook pictureAt(const Picture& picture, Point origin, double scale = 1);
+[[nodiscard]] ClipLook pictureAt(const Picture& picture, Point origin);
 
 // Places the clips of one scene, from the back to the front.
 class Scenery {

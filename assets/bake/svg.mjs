@@ -13,7 +13,8 @@ const { icons } = createRequire(import.meta.url)('@iconify-json/noto/icons.json'
 // A source file as { box: [left, top, width, height], body }.
 export function readSvg(path) {
   const text = readFileSync(new URL(`../${path}`, import.meta.url), 'utf8');
-  const [, box, body] = text.match(/<svg[^>]*viewBox="([^"]+)"[^>]*>(.*)<\/svg>/s);
+  const [found, box, body] = text.match(/<svg[^>]*viewBox="([^"]+)"[^>]*>(.*)<\/svg>/s) ?? [];
+  if (!found) throw new Error(`${path} has no <svg> with a viewBox`);
   return { box: box.split(' ').map(Number), body };
 }
 

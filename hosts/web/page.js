@@ -10,6 +10,7 @@ const FRAME_MS = 17;
 const canvas = document.getElementById('game');
 const safeArea = document.getElementById('safe-area');
 const notice = document.getElementById('notice');
+const keysDown = new Set();
 
 let core;
 let audio;
@@ -104,7 +105,7 @@ function resize() {
 
 function handlePointer(event) {
   if (event.type === 'pointerdown') {
-    if (event.button !== 0) return;
+    if (event.button !== 0 || !hasContext) return;
     canvas.setPointerCapture(event.pointerId);
   }
   if (event.type === 'pointerup') wakeAudio();
@@ -112,11 +113,23 @@ function handlePointer(event) {
   core._handlePointer(POINTER_ACTIONS[event.type], event.pointerId, x, y);
 }
 
+// The release of a key that went down elsewhere, such as in the share sheet, is not for the game.
+function handleKey(event) {
+  const isShortcut = event.ctrlKey || event.metaKey || event.altKey;
+  if (event.type === 'keydown' && !isShortcut) keysDown.add(event.code);
+  if (event.type === 'keyup' && keysDown.delete(event.code)) core._releaseKey(KEYS[event.key] ?? 0);
+}
+
+function loseFocus() {
+  keysDown.clear();
+  core._loseFocus();
+}
+
 function listen() {
   for (const type of Object.keys(POINTER_ACTIONS)) on(canvas, type, handlePointer);
-  on(window, 'keyup', (event) => core._releaseKey(KEYS[event.key] ?? 0));
-  on(window, 'blur', () => core._loseFocus());
-  on(document, 'visibilitychange', () => document.hidden && core._loseFocus());
+  for (const type of ['keydown', 'keyup']) on(window, type, handleKey);
+  on(window, 'blur', loseFocus);
+  on(document, 'visibilitychange', () => document.hidden && loseFocus());
   on(window, 'resize', resize);
   on(canvas, 'webglcontextlost', (event) => {
     event.preventDefault(); // asks for it back

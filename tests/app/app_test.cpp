@@ -54,6 +54,7 @@ TEST_F(Playing, TheStandInShareSheetCopiesAndLeavesTheScreenAsItWas) {
   app.refresh();
 
   tap("SHARE");
+  press({20, 470}, 5);  // a resting palm
   tap(kClose);
   EXPECT_FALSE(app.refresh());
   tap("SHARE");

@@ -77,8 +77,13 @@ test('level 1 is played into level 4, and Back ends the game', { timeout: 180_00
     await until('the window is back', () => levelWaits(level4));
   });
 
-  xdotool('windowunmap', '--sync', window, 'windowmap', '--sync', window, 'windowfocus', window);
+  // Hidden in mid-drag, the window lets go of the piece, which goes back to wait.
+  moveTo(level4[1].from);
+  xdotool('mousedown', 1, 'mousemove', 400, 260, 'windowunmap', '--sync', window);
+  await until('the window is gone', () => colourAt([400, 240]) === 0);
+  xdotool('windowmap', '--sync', window, 'windowfocus', window);
   await until('the window is back', () => levelWaits(level4.slice(1)));
+  xdotool('mouseup', 1);
   await place(level4[1]);
 
   xdotool('key', 'Escape');

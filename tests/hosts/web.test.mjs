@@ -1,12 +1,15 @@
 import assert from 'node:assert/strict';
-import { readdirSync, statSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 
 import { launchBrowser, openPhone, SITE } from '../support/phone.mjs';
-import { until, walkthrough } from '../support/programs.mjs';
+import { projectFile, until, walkthrough } from '../support/programs.mjs';
 
 const MESSAGE = 'Tobrinzel - The ZIDEZUR UVID FREE version - MY SCORE IS:';
+const [, STORE_PAGE] = readFileSync(projectFile('build/web/CMakeCache.txt'), 'utf8').match(
+  /^STORE_PAGE_ADDRESS:\w+=(.*)$/m,
+);
 const CLOSING_MS = 1200; // and a little of the next level, but less than its first second
 const lastLevel = walkthrough.levels.at(-1);
 
@@ -34,13 +37,15 @@ const scenarios = {
       for (const drag of level) await phone.drag(drag);
       await phone.wait(CLOSING_MS);
     }
-    for (const button of ['SHARE', 'BUY', 'SHARE']) await phone.tap(walkthrough[button]);
+    await phone.tap(walkthrough.SHARE);
+    await phone.page.keyboard.up('Escape'); // it went down in the browser's own sheet
+    for (const button of ['BUY', 'SHARE']) await phone.tap(walkthrough[button]);
     const share = { share: { title: 'TOBRINZEL', text: `${MESSAGE}6400` }, duringTap: true };
-    const buy = { open: [walkthrough.storePage, '_blank', 'noopener'], duringTap: true };
+    const buy = { open: [STORE_PAGE, '_blank', 'noopener'], duringTap: true };
     assert.deepEqual(await phone.page.evaluate(() => handedOver), [share, buy, share]);
     assert.deepEqual(
-      await phone.page.evaluate(() => [sounds.length, sounds[0].context.state, localStorage.length, document.cookie]),
-      [54, 'running', 0, ''],
+      await phone.page.evaluate(() => [sounds, localStorage.length, document.cookie]),
+      [Array(54).fill('heard'), 0, ''],
     );
     assert.deepEqual(phone.complaints, []);
   },
@@ -86,6 +91,7 @@ const scenarios = {
         extension[call]();
       });
     await phone.page.evaluate(cause, [context, 'loseContext', 'webglcontextlost']);
+    await phone.tap(lastLevel[1].from);
     await phone.wait(5000);
     assert.ok(!before.equals(await phone.page.screenshot()));
     await phone.page.evaluate(cause, [context, 'restoreContext', 'webglcontextrestored']);
@@ -107,6 +113,18 @@ const scenarios = {
     await phone.page.mouse.down();
     await phone.page.mouse.move(to.x, to.y);
     await phone.page.mouse.up();
+    assert.equal(await finalScore(phone, lastLevel.slice(1)), 1400);
+  },
+
+  async 'the stage keeps clear of a notch'(phone) {
+    await enterFromMenu(phone, 'BT14');
+    await phone.devTools.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: 160 } });
+    await phone.page.screenshot(); // waits for the new layout
+    // The stage is 480 wide here, so it moves by 80 to the right edge.
+    const moved = ([x, y]) => [x + (80 * 800) / 480, y];
+    await phone.drag({ from: moved(lastLevel[0].from), to: moved(lastLevel[0].to) });
+    await phone.devTools.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: 0 } });
+    await phone.page.screenshot();
     assert.equal(await finalScore(phone, lastLevel.slice(1)), 1400);
   },
 
@@ -147,9 +165,13 @@ test('the page on a phone', { timeout: 900_000 }, async (suite) => {
   for (const [name, play] of Object.entries(scenarios)) {
     await suite.test(name, async (t) => play(await openPhone(t, browser)));
   }
+  await suite.test('the exit closes a window of its own', async (t) => {
+    const { page } = await openPhone(t, browser, { standalone: true });
+    await Promise.all([page.waitForEvent('close'), page.keyboard.press('Escape').catch(() => {})]);
+  });
   for (const [name, sentence, prepare] of failures) {
     await suite.test(`${name} gets a plain sentence`, async (t) => {
-      assert.match(await (await openPhone(t, browser, prepare)).notice(), sentence);
+      assert.match(await (await openPhone(t, browser, { prepare })).notice(), sentence);
     });
   }
 });

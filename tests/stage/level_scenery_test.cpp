@@ -84,16 +84,18 @@ TEST_P(EveryLevel, APieceIsEasyToGrabAndARoughDropCounts) {
       EXPECT_TRUE(find(pairing.target)->hitTestPoint(pairing.rest + off)) << off;
     }
     drop(pairing.piece, pairing.rest + off);
-    EXPECT_EQ(host.requests.back(), "sound match");
+    EXPECT_THAT(std::exchange(host.requests, {}), testing::ElementsAre("sound match"));
   }
 }
 
 TEST_P(EveryLevel, AnAnimalCoversItsShadowAndTheClosingGoesOnFromThere) {
-  if (isJigsaw()) return;
   const std::vector<Pairing> pairings = pairingsOf(scene());
+
   std::vector<std::vector<Point>> shadows;
   shadows.reserve(pairings.size());
-  for (const Pairing& pairing : pairings) shadows.push_back(cornersOf(pairing.picture, true));
+  for (const Pairing& pairing : pairings) {
+    shadows.push_back(isJigsaw() ? cornersOf(pairing.place) : cornersOf(pairing.picture, true));
+  }
 
   drop(pairings[0].piece, pairings[0].rest);
   EXPECT_THAT(cornersOf(pairings[0].picture), testing::Pointwise(IsWithin(0.01), shadows[0]));
@@ -103,7 +105,8 @@ TEST_P(EveryLevel, AnAnimalCoversItsShadowAndTheClosingGoesOnFromThere) {
   const double jump = GetParam().level == 1 ? 8 : 0.01;
   for (std::size_t i = 0; i < pairings.size(); ++i) {
     ASSERT_FALSE(shadows[i].empty());
-    EXPECT_THAT(cornersOf(pairings[i].picture), testing::Pointwise(IsWithin(jump), shadows[i]));
+    const Picture* closing = isJigsaw() ? &jigsaw::finished : pairings[i].picture;
+    EXPECT_THAT(cornersOf(closing), testing::Pointwise(IsWithin(jump), shadows[i]));
   }
 }
 

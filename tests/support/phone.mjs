@@ -33,22 +33,26 @@ export const launchBrowser = () =>
 // Runs in the page before the game does, and writes down what the game hands to the browser.
 function spy() {
   window.handedOver = [];
-  const duringTap = () => window.event?.type === 'pointerup' && navigator.userActivation.isActive;
+  const duringTap = () => window.event?.type === 'pointerup';
   navigator.share = async (data) => {
     handedOver.push({ share: data, duringTap: duringTap() });
     throw new DOMException('dismissed', 'AbortError');
   };
   window.open = (...open) => handedOver.push({ open, duringTap: duringTap() });
+  // A phone keeps silent unless sound is switched on as a finger lifts. A driven browser is laxer.
+  window.AudioContext = class extends AudioContext {
+    allowed = duringTap();
+  };
   window.sounds = [];
   const { start } = AudioBufferSourceNode.prototype;
   AudioBufferSourceNode.prototype.start = function () {
-    sounds.push(this);
+    sounds.push(this.context.allowed ? 'heard' : 'silent');
     start.call(this);
   };
 }
 
 // `prepare` is handed the page before it loads.
-export async function openPhone(t, browser, prepare = () => {}) {
+export async function openPhone(t, browser, { prepare = () => {}, standalone = false } = {}) {
   const address = await serveSite();
   const context = await browser.newContext({
     viewport: { width: 640, height: 288 },
@@ -67,7 +71,14 @@ export async function openPhone(t, browser, prepare = () => {}) {
   await page.clock.pauseAt(60_000);
   await page.addInitScript(spy);
   await prepare(page);
-  await page.goto(address);
+  // As if started from the home screen, or else reached from another page.
+  if (standalone) {
+    const arrival = page.waitForURL(address);
+    await page.evaluate((to) => location.replace(to), address).catch(() => {});
+    await arrival;
+  } else {
+    await page.goto(address);
+  }
   const notice = () => page.evaluate(() => document.querySelector('#notice:not([hidden]) p')?.textContent);
   await until('the page has loaded', async () => (await notice()) !== 'Loading…');
 

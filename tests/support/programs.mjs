@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 
 export const projectFile = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
 
-// { storePage, levels: [[{ from, to }]], and a point for each button by its name }
+// { levels: [[{ from, to }]], and a point for each button by its name }
 export const walkthrough = JSON.parse(execFileSync(projectFile('build/dev/tests/walkthrough')));
 
 // Asks again and again until the answer is truthy, and gives that answer.

@@ -17,7 +17,7 @@ std::ostream& operator<<(std::ostream& out, Point point) {
 void printWalkthrough() {
   Player player;
   player.waitUntilThePlayheadStops();
-  std::cout << R"({"storePage":")" STORE_PAGE_ADDRESS R"(","levels":)";
+  std::cout << R"({"levels":)";
   for (char outer = '['; player.scene() != "Scene 200"; outer = ',') {
     std::cout << outer;
     char inner = '[';
@@ -34,9 +34,9 @@ void printWalkthrough() {
   const auto printButton = [&](const char* name) {
     std::cout << ",\"" << name << "\":" << player.on(name);
   };
-  for (const char* name : {"SHARE", "BUY", "PLAYAGAIN"}) printButton(name);
+  for (const char* name : {"SHARE", "BUY"}) printButton(name);
   player.openMenu();
-  for (const char* name : {"BT01", "BT14", "BT15"}) printButton(name);
+  for (const char* name : {"BT14", "BT15"}) printButton(name);
   std::cout << "}\n";
 }
 
