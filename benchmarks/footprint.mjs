@@ -9,10 +9,11 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 const GAME = 'build/bench/tobrinzel';
 const BARE = 'build/bench/benchmarks/bare_window';
+const SWAP_LOG = 'build/bench/benchmarks/libswap_log.so';
 const REST_SECONDS = 20;
 
 async function start(program) {
-  const env = { ...process.env, LD_PRELOAD: 'build/bench/benchmarks/libswap_log.so', SDL_AUDIODRIVER: 'dummy' };
+  const env = { ...process.env, LD_PRELOAD: SWAP_LOG, SDL_AUDIODRIVER: 'dummy' };
   const started = performance.now();
   const child = spawn(program, { env, stdio: ['ignore', 'pipe', 'ignore'] });
   const lines = createInterface(child.stdout);
@@ -23,7 +24,9 @@ async function start(program) {
     pictures: 0,
     peakMiB: () => proc('status').match(/VmHWM:\s*(\d+)/)[1] / 1024,
     cpuSeconds: () =>
-      readdirSync(`/proc/${child.pid}/task`).reduce((sum, task) => sum + parseInt(proc(`task/${task}/schedstat`)) / 1e9, 0),
+      readdirSync(`/proc/${child.pid}/task`)
+        .map((task) => parseInt(proc(`task/${task}/schedstat`)) / 1e9)
+        .reduce((a, b) => a + b),
     stop: () => child.kill() && once(child, 'close'),
   };
   lines.on('line', () => run.pictures++);
@@ -34,11 +37,13 @@ async function measureRest(name, run) {
   const [pictures, cpu] = [run.pictures, run.cpuSeconds()];
   await sleep(REST_SECONDS * 1000);
   const share = (100 * (run.cpuSeconds() - cpu)) / REST_SECONDS;
-  console.log(`${name} at rest: ${run.pictures - pictures} pictures in ${REST_SECONDS} s, ${share.toFixed(2)} % of a core`);
+  const drawn = `${run.pictures - pictures} pictures in ${REST_SECONDS} s`;
+  console.log(`${name} at rest: ${drawn}, ${share.toFixed(2)} % of a core`);
 }
 
 function compare(what, unit, game, bare) {
-  console.log(`${what}: ${game.toFixed(0)} ${unit}, bare window ${bare.toFixed(0)} ${unit}: ${(game / bare).toFixed(2)} times`);
+  const ratio = (game / bare).toFixed(2);
+  console.log(`${what}: ${game.toFixed(0)} ${unit}, ${ratio} times a bare window's ${bare.toFixed(0)}`);
 }
 
 const times = { [GAME]: [], [BARE]: [] };

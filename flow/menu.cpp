@@ -36,9 +36,8 @@ constexpr LevelButton kLevelButtons[] = {
 }  // namespace
 
 void GameFlow::startScript() {
-  platform().stage.addEventListener(
-      events::kKeyUp, {*this, "fl_OptionsMenuHandler_2",
-                       [this](const Event& event) { fl_OptionsMenuHandler_2(event); }});
+  platform().stage.addEventListener(events::kKeyUp, handlerOf(*this, "fl_OptionsMenuHandler_2",
+                                                              &GameFlow::fl_OptionsMenuHandler_2));
 }
 
 void GameFlow::fl_OptionsMenuHandler_2(const Event& event) {

@@ -20,9 +20,8 @@ DragGame::DragGame(Stage& stage, const std::vector<ClipPtr>& dragArray,
       _hitTestMethod(method ? std::move(method) : std::make_unique<HitTestPoint>()) {
   for (const ClipPtr& piece : _dragArray) {
     piece->handCursor = true;
-    piece->addEventListener(events::kMouseDown, {*this, kPressHandler, [this](const Event& event) {
-                                                   item_onMouseDown(event);
-                                                 }});
+    piece->addEventListener(events::kMouseDown,
+                            handlerOf(*this, kPressHandler, &DragGame::item_onMouseDown));
   }
 }
 
@@ -32,9 +31,8 @@ void DragGame::item_onMouseDown(const Event& event) {
   startY = currentClip->position().y;
   currentClip->parent()->addChild(currentClip);
   _stage.startDrag(currentClip);
-  _stage.addEventListener(events::kMouseUp, {*this, kReleaseHandler, [this](const Event& release) {
-                                               stage_onMouseUp(release);
-                                             }});
+  _stage.addEventListener(events::kMouseUp,
+                          handlerOf(*this, kReleaseHandler, &DragGame::stage_onMouseUp));
 }
 
 void DragGame::stage_onMouseUp(const Event& /*event*/) {

@@ -36,6 +36,13 @@ struct Handler {
   std::function<void(const Event&)> call;
 };
 
+// A member function as a handler of its object.
+template <typename Owner>
+[[nodiscard]] Handler handlerOf(Owner& owner, std::string_view name,
+                                void (Owner::*member)(const Event&)) {
+  return {owner, name, [&owner, member](const Event& event) { (owner.*member)(event); }};
+}
+
 // Announces events by name and calls their handlers at once: higher priorities first, equal ones in
 // the order of subscription.
 //

@@ -58,8 +58,9 @@ void Stage::press(const PointerInput& input) {
 
 void Stage::moveTo(Point position) {
   pointer_ = position;
-  if (const DisplayObjectPtr dragged = dragged_.lock())
+  if (const DisplayObjectPtr dragged = dragged_.lock()) {
     dragged->setPosition(pointer_ + grabOffset_);
+  }
 }
 
 void Stage::release() {

@@ -205,8 +205,9 @@ void placeLaterLevel(Scenery& scenery, const Habitat& habitat) {
   const FrameRange closing = closingOf(habitat.scene);
 
   if (isJigsaw) scenery.place({1, closing.last}, pictureAt(jigsaw::board, {}));
-  for (const Pairing& pairing : pairings)
+  for (const Pairing& pairing : pairings) {
     scenery.place(play, target(habitat, pairing), pairing.target);
+  }
   for (const Pairing& pairing : pairings) {
     const bool heldInClosing = isJigsaw && pairing.waits == kPosed;
     scenery.place({1, heldInClosing ? kClosingHold.frames.last : play.last},

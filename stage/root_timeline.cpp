@@ -26,9 +26,8 @@ RootTimeline::RootTimeline(Platform& platform)
   platform_.paragraphTexts.completeRegistrations(*this);
   platform_.singleLineTexts.completeRegistrations(*this);
 
-  addEventListener(events::kAddedToStage, {*this, "applyPerspective", [this](const Event& event) {
-                                             applyPerspective(event);
-                                           }});
+  addEventListener(events::kAddedToStage,
+                   handlerOf(*this, "applyPerspective", &RootTimeline::applyPerspective));
   for (AnimationPlayer& player : buildAnimations()) addAnimation(std::move(player));
 }
 

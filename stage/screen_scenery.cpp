@@ -38,8 +38,9 @@ void placeMenu(Timeline& root) {
 // The picture at each end tells a child who cannot read what the button does.
 void placeWideButton(Scenery& scenery, Point corner, const Picture& icon) {
   scenery.place(kOnlyFrame, pictureAt(drawings::wideButton, corner));
-  for (const double x : {34.0, 416.0})
+  for (const double x : {34.0, 416.0}) {
     scenery.place(kOnlyFrame, pictureAt(icon, corner + Point{x, 23.5}));
+  }
 }
 
 void placeScoreScreen(Timeline& root) {

@@ -27,8 +27,9 @@ class Toddler : public Player {
 
   void step() {
     const int roll = below(1000);
-    if (roll < 550)
+    if (roll < 550) {
       return app.handlePointer({static_cast<Action>(below(4)), below(3), somewhere()});
+    }
     if (roll < 620) return tap(somewhere());
     if (roll < 740) return placeAPiece();
     if (roll < 745) return app.loseFocus();

@@ -33,8 +33,9 @@ class EveryLevel : public Playing, public testing::WithParamInterface<MenuEntry>
     std::vector<Point> corners;
     for (const auto& item : app.drawList()) {
       const auto* sprite = std::get_if<Sprite>(&item);
-      if (!sprite || sprite->picture != picture || sprite->silhouette.has_value() != shadow)
+      if (!sprite || sprite->picture != picture || sprite->silhouette.has_value() != shadow) {
         continue;
+      }
       corners = {project(sprite->transform, {-60, -60}), project(sprite->transform, {60, -60}),
                  project(sprite->transform, {60, 60})};
     }

@@ -88,8 +88,9 @@ void Player::enterLevel(int number) {
 
 void Player::solveLevel() {
   for (const Pairing& pairing : pairingsOf(scene())) {
-    if (shows(pairing.target) && on(pairing.piece) != pairing.rest)
+    if (shows(pairing.target) && on(pairing.piece) != pairing.rest) {
       drop(pairing.piece, on(pairing.target));
+    }
   }
 }
 
