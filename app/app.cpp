@@ -20,11 +20,11 @@ void App::advance(Duration elapsed) {
 }
 
 void App::handlePointer(const PointerInput& input) {
-  if (!ended_) platform_.stage.handlePointer(input);
+  if (!ended_) platform_.touches.handle(input);
 }
 
 void App::loseFocus() {
-  if (!ended_) platform_.stage.cancelPointer();
+  if (!ended_) platform_.touches.cancelAll();
 }
 
 void App::releaseKey(Key key) {

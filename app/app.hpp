@@ -21,6 +21,7 @@ class App : private Device {
 
   void advance(Duration elapsed);
   void handlePointer(const PointerInput& input);
+  // Also when the window is hidden. It cancels every touch.
   void loseFocus();
   void releaseKey(Key key);
 

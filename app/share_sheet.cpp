@@ -9,6 +9,9 @@ namespace tobrinzel {
 namespace {
 
 constexpr Point kCorner{170, 105};
+constexpr Point kCopy{145, 200};
+// Above all the buttons of the screen beneath, so that a double tap presses none of them.
+constexpr Point kClose{314, -22};
 constexpr Colour kInk = 0x40345a;
 constexpr Colour kButtonInk = 0xff0033;
 constexpr double kVeilScale = 1000;  // large enough for any screen
@@ -26,16 +29,16 @@ ShareSheet::ShareSheet(Host& host, const FontLibrary& fonts, std::string_view ti
   sprites = {{&drawings::veil, scaling(kVeilScale)}, {&drawings::sheet}};
   modal = true;
 
-  addText({34, 12, 392, 40}, Alignment::Left, lettering(prompt, 33, kInk));
+  addText({34, 12, 270, 40}, Alignment::Left, lettering(prompt, 33, kInk));
   addText({34, 66, 392, 36}, Alignment::Left, lettering(title, 30, kButtonInk));
   addText({34, 104, 392, 72}, Alignment::Left, lettering(message, 26, kInk));
 
-  TextField* copy = addButton({44, 200}, "COPY").get();
+  TextField* copy = addButton(kCopy, "COPY").get();
   const auto copyMessage = [&host, copy, text = std::string(message)](const Event&) {
     copy->setText(host.copyText(text) ? "COPIED" : "NOT COPIED");
   };
   copy->addEventListener(events::kClick, {*this, "copy", copyMessage});
-  addButton({246, 200}, "CLOSE")
+  addButton(kClose, "CLOSE")
       ->addEventListener(events::kClick, {*this, "close", [this](const Event&) { close(); }});
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kPressHandler = "item_onMouseDown";
 constexpr std::string_view kReleaseHandler = "stage_onMouseUp";
+constexpr std::string_view kCallOffHandler = "stage_onPressCalledOff";
 
 }  // namespace
 
@@ -33,13 +34,12 @@ void DragGame::item_onMouseDown(const Event& event) {
   _stage.startDrag(currentClip);
   _stage.addEventListener(events::kMouseUp,
                           handlerOf(*this, kReleaseHandler, &DragGame::stage_onMouseUp));
+  _stage.addEventListener(events::kPressCalledOff,
+                          handlerOf(*this, kCallOffHandler, &DragGame::stage_onPressCalledOff));
 }
 
 void DragGame::stage_onMouseUp(const Event& /*event*/) {
-  _stage.removeEventListener(events::kMouseUp, *this, kReleaseHandler);
-  _stage.stopDrag();
-  if (!currentClip->onStage()) return;
-
+  endDrag();
   const std::size_t index = indexOf(*currentClip);
   const Clip& target = *_matchArray[index];
   if (!_hitTestMethod->hitTest(target, *currentClip)) {
@@ -54,6 +54,17 @@ void DragGame::stage_onMouseUp(const Event& /*event*/) {
   ++matchesMade;
   if (!dispatchEvent(MATCH_MADE)) return;
   if (static_cast<std::size_t>(matchesMade) == _dragArray.size()) dispatchEvent(ALL_DONE);
+}
+
+void DragGame::stage_onPressCalledOff(const Event& /*event*/) {
+  endDrag();
+  currentClip->setPosition({startX, startY});
+}
+
+void DragGame::endDrag() {
+  _stage.removeEventListener(events::kMouseUp, *this, kReleaseHandler);
+  _stage.removeEventListener(events::kPressCalledOff, *this, kCallOffHandler);
+  _stage.stopDrag();
 }
 
 std::size_t DragGame::indexOf(const EventDispatcher& piece) const {

@@ -16,7 +16,7 @@ namespace tobrinzel {
 // piece's own target: a hit snaps the piece into place and locks it, a miss sends it back. It knows
 // nothing of scores, sounds or scenes, and only announces what happened.
 //
-// A piece that leaves the stage while it is held is not judged, and nothing is announced.
+// A press that is called off is no drop: the piece goes back, and nothing is announced.
 class DragGame : public EventDispatcher {
  public:
   static constexpr std::string_view NO_MATCH = "noMatch";
@@ -39,6 +39,8 @@ class DragGame : public EventDispatcher {
  private:
   void item_onMouseDown(const Event& event);
   void stage_onMouseUp(const Event& event);
+  void stage_onPressCalledOff(const Event& event);
+  void endDrag();
   [[nodiscard]] std::size_t indexOf(const EventDispatcher& piece) const;
 
   std::int32_t matchesMade = 0;

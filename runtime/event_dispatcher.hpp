@@ -13,6 +13,7 @@ class EventDispatcher;
 namespace events {
 inline constexpr std::string_view kMouseDown = "mouseDown";
 inline constexpr std::string_view kMouseUp = "mouseUp";
+inline constexpr std::string_view kPressCalledOff = "pressCalledOff";
 inline constexpr std::string_view kClick = "click";
 inline constexpr std::string_view kKeyUp = "keyUp";
 inline constexpr std::string_view kAddedToStage = "addedToStage";

@@ -5,6 +5,10 @@
 
 namespace tobrinzel {
 
+double distance(Point a, Point b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
 Transform translation(Point by) {
   return glm::translate(Transform{1.0}, {by.x, by.y, 0.0});
 }

@@ -16,6 +16,8 @@ struct Point {
   friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 };
 
+[[nodiscard]] double distance(Point a, Point b);
+
 struct Size {
   double width = 0;
   double height = 0;

@@ -4,6 +4,7 @@
 #include "runtime/text/font_library.hpp"
 #include "runtime/text/text_platform.hpp"
 #include "runtime/timer.hpp"
+#include "runtime/touches.hpp"
 
 namespace tobrinzel {
 
@@ -13,8 +14,9 @@ struct Platform {
   FontLibrary fonts;
   TextPlatform paragraphTexts{fonts, TextKind::Paragraph};
   TextPlatform singleLineTexts{fonts, TextKind::SingleLine};
-  // Last, so that what stands on it goes first.
+  // Last, so that what stands on the stage goes first.
   Stage stage;
+  Touches touches{stage};
 };
 
 }  // namespace tobrinzel

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "runtime/stage.hpp"
+#include "runtime/touches.hpp"
 
 namespace tobrinzel {
 

@@ -14,8 +14,10 @@ TEST_F(Playing, TheAppAsksForAPictureOnlyWhenSomethingChanged) {
   EXPECT_FALSE(app.showsHandCursor());
   EXPECT_FALSE(app.refresh());
   EXPECT_EQ(app.untilNextWake(), 1s);
-  wait(1s);
-  EXPECT_TRUE(app.refresh());
+  for (const char* tick : {"the first score", "the next in its place"}) {
+    wait(1s);
+    EXPECT_TRUE(app.refresh()) << tick;
+  }
 }
 
 TEST_F(Playing, ADraggedPieceIsOnTopAndUnderTheFingerInTheNextPicture) {
@@ -28,14 +30,6 @@ TEST_F(Playing, ADraggedPieceIsOnTopAndUnderTheFingerInTheNextPicture) {
   EXPECT_TRUE(near(project(top.transform, {}), {333, 222}));
 }
 
-TEST_F(Playing, LosingFocusDropsThePieceWhereItIs) {
-  enterLevel(4);
-  press(on("kos"));
-  moveTo(on("fourthMatch"));
-  app.loseFocus();
-  EXPECT_THAT(host.requests, ElementsAre("sound match"));
-}
-
 TEST_F(Playing, NothingHappensAfterTheExit) {
   enterLevel(4);
   app.releaseKey(Key::Back);
@@ -46,8 +40,6 @@ TEST_F(Playing, NothingHappensAfterTheExit) {
 }
 
 TEST_F(Playing, TheStandInShareSheetCopiesAndLeavesTheScreenAsItWas) {
-  constexpr Point kCopy{300, 330};
-  constexpr Point kClose{500, 330};
   host.offersShareSheet = false;
   reachScoreScreen();
   host.requests.clear();
@@ -55,7 +47,7 @@ TEST_F(Playing, TheStandInShareSheetCopiesAndLeavesTheScreenAsItWas) {
 
   tap("SHARE");
   press({20, 470}, 5);  // a resting palm
-  tap(kClose);
+  tap("CLOSE");
   EXPECT_FALSE(app.refresh());
   tap("SHARE");
   app.releaseKey(Key::Back);
@@ -63,10 +55,29 @@ TEST_F(Playing, TheStandInShareSheetCopiesAndLeavesTheScreenAsItWas) {
 
   tap("SHARE");
   tap("MENU200");  // beneath the veil
-  tap(kCopy);
+  tap("COPY");
   EXPECT_EQ(scene(), "Scene 200");
   EXPECT_THAT(host.requests,
               ElementsAre("copy Tobrinzel - The ZIDEZUR UVID FREE version - MY SCORE IS:1400"));
+
+  app.releaseKey(Key::Menu);
+  waitUntilThePlayheadStops();
+  tap("BT02");
+  EXPECT_EQ(scene(), "Scene 4") << "the sheet is still over the menu";
+}
+
+TEST_F(Playing, ADoubleTapAnywhereOnCloseOnlyClosesTheSheet) {
+  host.offersShareSheet = false;
+  reachScoreScreen();
+  tap("SHARE");
+  const auto close =
+      std::dynamic_pointer_cast<TextField>(app.platform().stage.pointerTargetAt(on("CLOSE")));
+  const Point corner = project(close->toStage(), {});
+  for (int y = 0; y < close->box().height; ++y) {
+    for (int x = 0; x < close->box().width; ++x) {
+      ASSERT_FALSE(app.root().pointerTargetAt(corner + Point{1.0 * x, 1.0 * y})) << x << ", " << y;
+    }
+  }
 }
 
 }  // namespace

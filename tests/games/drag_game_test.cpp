@@ -1,5 +1,6 @@
 #include "games/drag_game.hpp"
 
+#include "runtime/touches.hpp"
 #include "tests/support/shapes.hpp"
 
 namespace tobrinzel {
@@ -20,11 +21,12 @@ struct Dragging : testing::Test {
     }
   }
   void drag(Point from, Point to) {
-    stage.handlePointer({Action::Press, 0, from});
-    stage.handlePointer({Action::Release, 0, to});
+    touches.handle({Action::Press, 0, from});
+    touches.handle({Action::Release, 0, to});
   }
 
   Stage stage;
+  Touches touches{stage};
   std::vector<ClipPtr> pieces{addDisc(stage, {100, 400}, 40), addDisc(stage, {300, 400}, 40)};
   std::vector<ClipPtr> targets{addDisc(stage, {100, 100}, 50), addDisc(stage, {300, 100}, 50)};
   std::vector<Point> positions{{101, 102}, {303, 104}, {0, 0}};
@@ -63,6 +65,17 @@ TEST_F(Dragging, AHitSnapsAndLocksAndTheLastOneEndsTheGame) {
   EXPECT_EQ(heard, "matchMade matchMade allDone ");
 }
 
+TEST_F(Dragging, ADropIsOverAndDoneWithWhateverIsPressedNext) {
+  const ClipPtr button = addDisc(stage, {600, 100}, 40);
+  button->addEventListener(events::kClick, {stage, "listen", [](const Event&) {}});
+  drag({100, 400}, {100, 100});
+  drag({600, 100}, {600, 100});
+  touches.handle({Action::Press, 0, {600, 100}});
+  touches.cancelAll();
+  EXPECT_EQ(heard, "matchMade ");
+  EXPECT_EQ(pieces[0]->position(), positions[0]);
+}
+
 TEST_F(Dragging, WithoutPositionsAPieceRestsOnItsTarget) {
   startGame(nullptr);
   drag({100, 400}, {120, 90});
@@ -82,9 +95,9 @@ TEST_F(Dragging, ANewHitTestMethodJudgesTheNextRelease) {
 }
 
 TEST_F(Dragging, AGameMayBeReplacedInMidDragOrByItsOwnListener) {
-  stage.handlePointer({Action::Press, 0, {100, 400}});
+  touches.handle({Action::Press, 0, {100, 400}});
   startGame(&positions);
-  stage.handlePointer({Action::Release, 0, {100, 100}});
+  touches.handle({Action::Release, 0, {100, 100}});
   EXPECT_EQ(heard, "");
 
   drag({100, 100}, {100, 100});

@@ -77,9 +77,11 @@ test('level 1 is played into level 4, and Back ends the game', { timeout: 180_00
     await until('the window is back', () => levelWaits(level4));
   });
 
-  // Hidden in mid-drag, the window lets go of the piece, which goes back to wait.
+  // Hiding the window is no drop, even over the right shadow: the piece goes back to wait.
   moveTo(level4[1].from);
-  xdotool('mousedown', 1, 'mousemove', 400, 260, 'windowunmap', '--sync', window);
+  xdotool('mousedown', 1, 'mousemove', ...level4[1].to);
+  await until('the animal is held over its shadow', () => !shadowShows(level4[1]));
+  xdotool('windowunmap', '--sync', window);
   await until('the window is gone', () => colourAt([400, 240]) === 0);
   xdotool('windowmap', '--sync', window, 'windowfocus', window);
   await until('the window is back', () => levelWaits(level4.slice(1)));

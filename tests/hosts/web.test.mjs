@@ -50,15 +50,23 @@ const scenarios = {
     assert.deepEqual(phone.complaints, []);
   },
 
-  async 'a resting palm and a second finger neither block nor steal a drag'(phone) {
+  async 'a resting thumb, a late palm and a cancelled touch cost nothing'(phone) {
     await enterFromMenu(phone, 'BT14');
-    const [first, second] = lastLevel;
-    await phone.press([400, 465], 1);
+    const [first, second, third] = lastLevel;
+    const wobbled = ([x, y]) => [x + 12, y - 16];
+    await phone.press(second.from, 1);
+    await phone.move(wobbled(second.from), 1);
     await phone.press(first.from, 2);
-    await phone.drag({ from: second.from, to: [400, 260] }, 3);
-    await phone.lift([400, 465], 1);
+    await phone.press(third.from, 3);
     await phone.move(first.to, 2);
     await phone.lift(first.to, 2);
+    await phone.lift(wobbled(second.from), 1);
+    await phone.lift(third.from, 3);
+
+    await phone.press(second.from);
+    await phone.move(second.to);
+    await phone.devTools.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+    assert.deepEqual(await phone.page.evaluate(() => sounds), ['heard']);
     assert.equal(await finalScore(phone, lastLevel.slice(1)), 1400);
   },
 
@@ -134,7 +142,7 @@ const scenarios = {
     await phone.page.context().grantPermissions(['clipboard-read']);
     await phone.page.evaluate(() => (navigator.share = undefined));
     await phone.tap(walkthrough.SHARE);
-    await phone.tap([300, 330]);
+    await phone.tap(walkthrough.COPY);
     assert.equal(await phone.page.evaluate(() => navigator.clipboard.readText()), `${MESSAGE}1400`);
   },
 

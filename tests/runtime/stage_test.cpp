@@ -1,5 +1,6 @@
 #include "runtime/stage.hpp"
 
+#include "runtime/touches.hpp"
 #include "tests/support/shapes.hpp"
 
 namespace tobrinzel {
@@ -12,7 +13,7 @@ struct Pointer : testing::Test {
   Pointer() {
     addDisc(stage, {100, 100}, 50);
     for (const std::string_view type : {events::kMouseDown, events::kClick}) record(*button, type);
-    record(stage, events::kMouseUp);
+    for (const auto type : {events::kMouseUp, events::kPressCalledOff}) record(stage, type);
   }
 
   void record(EventDispatcher& sender, std::string_view type) {
@@ -22,6 +23,7 @@ struct Pointer : testing::Test {
 
   using Heard = std::vector<std::string_view>;
   Stage stage;
+  Touches touches{stage};
   ClipPtr button = addDisc(stage, {100, 100}, 50);
   Heard heard;
 };
@@ -41,7 +43,7 @@ TEST_F(Pointer, WhatFingersDoBecomesEvents) {
       {"sliding on", {{Action::Press, 1, kOff}, {Action::Release, 1, kOn}}, {}},
       {"a cancel",
        {{Action::Press, 1, kOn}, {Action::Cancel, 1, {}}, {Action::Release, 1, kOn}},
-       noClick},
+       {"mouseDown", "pressCalledOff"}},
       {"a resting palm",
        {{Action::Press, 2, kOff},
         {Action::Press, 1, kOn},
@@ -52,31 +54,31 @@ TEST_F(Pointer, WhatFingersDoBecomesEvents) {
        {{Action::Press, 1, kOn},
         {Action::Press, 2, kOn},
         {Action::Release, 2, kOn},
-        {Action::Release, 1, kOff}},
-       noClick},
+        {Action::Release, 1, kOn}},
+       {"mouseDown", "pressCalledOff", "mouseDown", "mouseUp", "click"}},
   };
   for (const auto& [story, inputs, expected] : cases) {
     heard.clear();
-    for (const PointerInput& input : inputs) stage.handlePointer(input);
+    for (const PointerInput& input : inputs) touches.handle(input);
     EXPECT_EQ(heard, expected) << story;
   }
 }
 
 TEST_F(Pointer, ADragKeepsItsOffsetAndFollowsOnlyItsOwnFinger) {
-  stage.handlePointer({Action::Press, 1, {110, 120}});
+  touches.handle({Action::Press, 1, {110, 120}});
   stage.startDrag(button);
-  stage.handlePointer({Action::Move, 1, {-500, 300}});
-  stage.handlePointer({Action::Move, 2, {0, 0}});
+  touches.handle({Action::Move, 1, {-500, 300}});
+  touches.handle({Action::Move, 2, {0, 0}});
   EXPECT_EQ(button->position(), (Point{-510, 280}));
 }
 
 TEST_F(Pointer, IsFreeAgainWhenWhatWasHeldLeavesTheStage) {
   const ClipPtr next = addDisc(stage, {300, 300}, 50);
   record(*next, events::kClick);
-  stage.handlePointer({Action::Press, 1, {100, 100}});
+  touches.handle({Action::Press, 1, {100, 100}});
   stage.removeChild(*button);
-  stage.handlePointer({Action::Press, 2, {300, 300}});
-  stage.handlePointer({Action::Release, 2, {300, 300}});
+  touches.handle({Action::Press, 2, {300, 300}});
+  touches.handle({Action::Release, 2, {300, 300}});
   EXPECT_EQ(heard.back(), "click");
 }
 

@@ -7,8 +7,15 @@
 #include "stage/pairings.hpp"
 
 namespace tobrinzel {
+namespace {
 
 using Action = PointerInput::Action;
+
+Point middleOf(const TextField& field) {
+  return project(field.toStage(), {field.box().width / 2, field.box().height / 2});
+}
+
+}  // namespace
 
 void RecordingHost::playSound(const Sound& sound) {
   requests.emplace_back(&sound == &MatchSound ? "sound match" : "sound flub");
@@ -106,10 +113,14 @@ void Player::reachTimeoutScreen() {
 }
 
 Point Player::on(std::string_view instance) const {
-  if (const auto field = app.root().find<TextField>(instance)) {
-    return field->position() + Point{field->box().width / 2, field->box().height / 2};
-  }
+  if (const auto field = app.root().find<TextField>(instance)) return middleOf(*field);
   if (const auto clip = app.root().find(instance)) return clip->position();
+  if (const auto* sheet = dynamic_cast<ShareSheet*>(app.platform().stage.children().back().get())) {
+    for (const DisplayObjectPtr& child : sheet->children()) {
+      const auto& field = dynamic_cast<const TextField&>(*child);
+      if (field.text() == instance) return middleOf(field);
+    }
+  }
   throw std::runtime_error("no " + std::string(instance) + " in " + std::string(scene()));
 }
 

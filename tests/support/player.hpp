@@ -51,7 +51,8 @@ class Player {
   void reachScoreScreen();
   void reachTimeoutScreen();
 
-  // A clip's registration point, or the middle of a text field.
+  // A clip's registration point, or the middle of a text field. Those of the stand-in share
+  // sheet go by their words.
   [[nodiscard]] Point on(std::string_view instance) const;
   [[nodiscard]] bool shows(std::string_view instance) const { return !!app.root().find(instance); }
   [[nodiscard]] std::string textOf(std::string_view field) const;

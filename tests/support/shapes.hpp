@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <ostream>
 
@@ -22,10 +21,6 @@ inline ClipPtr addDisc(Clip& parent, Point position, double radius) {
 
 inline std::ostream& operator<<(std::ostream& out, Point point) {
   return out << '(' << point.x << ", " << point.y << ')';
-}
-
-[[nodiscard]] inline double distance(Point a, Point b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 [[nodiscard]] inline testing::AssertionResult near(Point a, Point b, double tolerance = 0.01) {

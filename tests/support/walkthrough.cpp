@@ -35,6 +35,9 @@ void printWalkthrough() {
     std::cout << ",\"" << name << "\":" << player.on(name);
   };
   for (const char* name : {"SHARE", "BUY"}) printButton(name);
+  player.host.offersShareSheet = false;
+  player.tap("SHARE");
+  printButton("COPY");
   player.openMenu();
   for (const char* name : {"BT14", "BT15"}) printButton(name);
   std::cout << "}\n";
