@@ -58,8 +58,7 @@ void enterLevel(benchmark::State& state) {
 }
 
 void enterScreen(benchmark::State& state, const Step& reach) {
-  timeStep(
-      state, [](Player& player) { player.enterLevel(1); }, reach);
+  timeStep(state, [](Player& player) { player.enterLevel(1); }, reach);
 }
 
 void inMilliseconds(benchmark::internal::Benchmark* benchmark) {

@@ -4,7 +4,8 @@ BUILD_PACKAGES=(ca-certificates cmake ninja-build libglm-dev libstb-dev pngquant
 DESKTOP_PACKAGES=(g++ libsdl2-dev libgles-dev libegl-mesa0 libgl1-mesa-dri xdg-utils)
 WEB_PACKAGES=(emscripten python3)
 MEASURING_PACKAGES=(libbenchmark-dev xauth xdotool xvfb)
-TEST_PACKAGES=(chromium clang-format clang-tidy libgmock-dev libgtest-dev)
+# One version of the formatter and the linter, since no two agree.
+TEST_PACKAGES=(chromium clang-format-19 clang-tidy-19 libgmock-dev libgtest-dev)
 
 is_installed() {
   case $1 in
@@ -17,9 +18,9 @@ is_installed() {
 
 # Installs those of the given Debian packages that are missing.
 install_packages() {
-  if ! grep -qs '^ID=debian' /etc/os-release; then
-    echo "This is not Debian, so nothing is installed for you. The packages needed are, by their"
-    echo "Debian names: $*"
+  if ! grep -qsE '^ID(_LIKE)?=.*\b(debian|ubuntu)\b' /etc/os-release; then
+    echo "This system is not of Debian's family, so nothing is installed for you. The packages"
+    echo "needed are, by their Debian names: $*"
     return
   fi
 
@@ -36,7 +37,7 @@ install_packages() {
 
 # Builds a CMake preset. Says nothing if there is nothing to do.
 build() {
-  if [[ ! -f build/$1/build.ninja || ! -d node_modules ]]; then
+  if [[ CMakePresets.json -nt build/$1/build.ninja || ! -d node_modules ]]; then
     echo "Building Tobrinzel ($1)"
     cmake --preset "$1" >/dev/null
   fi

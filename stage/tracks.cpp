@@ -37,9 +37,7 @@ std::vector<AnimationPlayer> buildAnimations() {
   std::vector<AnimationPlayer> players{
       {kFirstScene, kIntroClip, {kIntroTracks[0], kIntroTracks[1]}}};
   const auto add = [&](std::string_view scene, std::string_view instance,
-                       const MotionTrack& track) {
-    players.push_back({scene, instance, {track}});
-  };
+                       const MotionTrack& track) { players.push_back({scene, instance, {track}}); };
 
   for (const StartPose& start : kStartPoses) {
     add(start.scene, start.piece, start.track());

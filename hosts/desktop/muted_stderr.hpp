@@ -10,13 +10,16 @@ namespace tobrinzel {
 class MutedStderr {
  public:
   MutedStderr() : saved_(dup(STDERR_FILENO)) {
+    if (saved_ < 0) return;  // there would be no way back
     const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere < 0) return;
     dup2(nowhere, STDERR_FILENO);
     close(nowhere);
   }
   MutedStderr(const MutedStderr&) = delete;
   MutedStderr& operator=(const MutedStderr&) = delete;
   ~MutedStderr() {
+    if (saved_ < 0) return;
     dup2(saved_, STDERR_FILENO);
     close(saved_);
   }

@@ -11,7 +11,7 @@ namespace {
   throw MarkupError("expected " + expected + " in " + writeMarkup(node));
 }
 
-const std::string& attribute(const MarkupNode& node, const std::string& name) {
+std::string attribute(const MarkupNode& node, const std::string& name) {
   const auto found = node.attributes.find(name);
   if (found == node.attributes.end()) fail("the attribute " + name, node);
   return found->second;
@@ -19,7 +19,7 @@ const std::string& attribute(const MarkupNode& node, const std::string& name) {
 
 unsigned number(const MarkupNode& node, const std::string& name, std::string_view prefix,
                 int base) {
-  const std::string& text = attribute(node, name);
+  const std::string text = attribute(node, name);
   if (!text.starts_with(prefix)) fail("a " + name, node);
   const char* end = text.data() + text.size();
   unsigned value = 0;
@@ -29,7 +29,7 @@ unsigned number(const MarkupNode& node, const std::string& name, std::string_vie
 }
 
 Alignment alignmentOf(const MarkupNode& node) {
-  const std::string& align = attribute(node, "align");
+  const std::string align = attribute(node, "align");
   if (align == "left") return Alignment::Left;
   if (align == "centre") return Alignment::Centre;
   if (align == "right") return Alignment::Right;

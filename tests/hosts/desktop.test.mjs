@@ -10,7 +10,7 @@ import test from 'node:test';
 
 import { projectFile, until, walkthrough } from '../support/programs.mjs';
 
-const PROGRAM = projectFile('build/release/tobrinzel');
+const PROGRAM = projectFile('build/release-strict/tobrinzel');
 const SHADOW = 0x544a6e;
 const SCORE_PLATE = { at: [214, 18], colour: 0x40345a };
 

@@ -7,7 +7,7 @@ import { launchBrowser, openPhone, SITE } from '../support/phone.mjs';
 import { projectFile, until, walkthrough } from '../support/programs.mjs';
 
 const MESSAGE = 'Tobrinzel - The ZIDEZUR UVID FREE version - MY SCORE IS:';
-const [, STORE_PAGE] = readFileSync(projectFile('build/web/CMakeCache.txt'), 'utf8').match(
+const [, STORE_PAGE] = readFileSync(projectFile('build/web-strict/CMakeCache.txt'), 'utf8').match(
   /^STORE_PAGE_ADDRESS:\w+=(.*)$/m,
 );
 const CLOSING_MS = 1200; // and a little of the next level, but less than its first second

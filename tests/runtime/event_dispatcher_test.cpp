@@ -30,8 +30,7 @@ TEST_F(Events, HandlersRunByPriorityThenInOrderAndOnlyOnce) {
   listen(owner, "b");
   listen(owner, "a");
   listen(other, "a");
-  listen(
-      owner, "first ", [] {}, 1);
+  listen(owner, "first ", [] {}, 1);
   sender->dispatchEvent("pong");
   sender->dispatchEvent("ping");
   EXPECT_EQ(heard, "first aba");

@@ -9,8 +9,7 @@ struct Playhead : testing::Test {
   void place(std::string_view scene, FrameRange frames, std::string_view name) {
     timeline.place({scene, frames, name, [] { return std::make_shared<Clip>(); }});
   }
-  void note(
-      std::string_view scene, int frame, const std::function<void()>& also = [] {}) {
+  void note(std::string_view scene, int frame, const std::function<void()>& also = [] {}) {
     timeline.addFrameScript(scene, frame, [=, this] {
       ran += std::string(scene) + std::to_string(frame) + " ";
       also();

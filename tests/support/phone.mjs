@@ -10,7 +10,7 @@ import { chromium } from 'playwright-core';
 
 import { projectFile, until } from './programs.mjs';
 
-export const SITE = projectFile('build/web/site');
+export const SITE = projectFile('build/web-strict/site');
 const PATH = '/some/folder/';
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
