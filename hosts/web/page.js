@@ -166,4 +166,4 @@ async function main() {
   listen();
 }
 
-main().catch(() => say('The game could not be loaded. Please try again.'));
+main().catch(loadFailed); // in index.html

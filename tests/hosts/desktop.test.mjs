@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 
-import { projectFile, until, walkthrough } from '../support/programs.mjs';
+import { projectFile, until } from '../support/programs.mjs';
+import { walkthrough } from '../support/walkthrough.mjs';
 
 const PROGRAM = projectFile('build/release-strict/tobrinzel');
 const SHADOW = 0x544a6e;

@@ -4,7 +4,8 @@ import { join } from 'node:path';
 import test from 'node:test';
 
 import { launchBrowser, openPhone, SITE } from '../support/phone.mjs';
-import { projectFile, until, walkthrough } from '../support/programs.mjs';
+import { projectFile, until } from '../support/programs.mjs';
+import { walkthrough } from '../support/walkthrough.mjs';
 
 const MESSAGE = 'Tobrinzel - The ZIDEZUR UVID FREE version - MY SCORE IS:';
 const [, STORE_PAGE] = readFileSync(projectFile('build/web-strict/CMakeCache.txt'), 'utf8').match(
@@ -158,15 +159,6 @@ const scenarios = {
   },
 };
 
-const failures = [
-  ['no WebGL', /no WebGL/, (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null))],
-  ...['tobrinzel.wasm', 'tobrinzel.js', 'page.js'].map((file) => [
-    `no ${file}`,
-    /could not be loaded/,
-    (page) => page.route(`**/${file}`, (route) => route.abort()),
-  ]),
-];
-
 test('the page on a phone', { timeout: 900_000 }, async (suite) => {
   const browser = await launchBrowser();
   suite.after(() => browser.close());
@@ -177,9 +169,18 @@ test('the page on a phone', { timeout: 900_000 }, async (suite) => {
     const { page } = await openPhone(t, browser, { standalone: true });
     await Promise.all([page.waitForEvent('close'), page.keyboard.press('Escape').catch(() => {})]);
   });
-  for (const [name, sentence, prepare] of failures) {
-    await suite.test(`${name} gets a plain sentence`, async (t) => {
-      assert.match(await (await openPhone(t, browser, { prepare })).notice(), sentence);
+  await suite.test('no WebGL gets a plain sentence', async (t) => {
+    const prepare = (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+    assert.match(await (await openPhone(t, browser, { prepare })).notice(), /no WebGL/);
+  });
+  for (const file of ['tobrinzel.wasm', 'tobrinzel.js', 'page.js']) {
+    await suite.test(`no ${file} gets a plain sentence, and a tap loads the page again`, async (t) => {
+      const prepare = (page) => page.route(`**/${file}`, (route) => route.abort());
+      const phone = await openPhone(t, browser, { prepare });
+      assert.match(await phone.notice(), /could not be loaded/);
+      await phone.page.unroute(`**/${file}`);
+      await Promise.all([phone.page.waitForEvent('load'), phone.tap([400, 240])]);
+      await until('the game is shown', async () => !(await phone.notice()));
     });
   }
 });

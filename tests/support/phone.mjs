@@ -14,9 +14,9 @@ export const SITE = projectFile('build/web-strict/site');
 const PATH = '/some/folder/';
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
-async function serveSite() {
+export async function serveSite(site) {
   const server = createServer((request, response) => {
-    const file = join(SITE, request.url.slice(PATH.length) || 'index.html');
+    const file = join(site, request.url.slice(PATH.length) || 'index.html');
     if (!request.url.startsWith(PATH) || !existsSync(file)) return response.writeHead(404).end();
     return response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? '' }).end(readFileSync(file));
   });
@@ -53,7 +53,7 @@ function spy() {
 
 // `prepare` is handed the page before it loads.
 export async function openPhone(t, browser, { prepare = () => {}, standalone = false } = {}) {
-  const address = await serveSite();
+  const address = await serveSite(SITE);
   const context = await browser.newContext({
     viewport: { width: 640, height: 288 },
     deviceScaleFactor: 1.5,

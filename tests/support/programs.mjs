@@ -1,13 +1,9 @@
 // What the tests of the finished programs share. They run what ./test has built.
 
-import { execFileSync } from 'node:child_process';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
 export const projectFile = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
-
-// { levels: [[{ from, to }]], and a point for each button by its name }
-export const walkthrough = JSON.parse(execFileSync(projectFile('build/dev/tests/walkthrough')));
 
 // Asks again and again until the answer is truthy, and gives that answer.
 export async function until(what, ask) {
