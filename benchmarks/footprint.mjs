@@ -7,6 +7,8 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { setTimeout as sleep } from 'node:timers/promises';
 
+import { cardAt, LEVELS, median } from './common.mjs';
+
 const GAME = 'build/bench/tobrinzel';
 const BARE = 'build/bench/benchmarks/bare_window';
 const SWAP_LOG = 'build/bench/benchmarks/libswap_log.so';
@@ -19,14 +21,13 @@ async function start(program) {
   const lines = createInterface(child.stdout);
   await once(lines, 'line');
   const proc = (file) => readFileSync(`/proc/${child.pid}/${file}`, 'utf8');
+  const secondsOf = (task) => parseInt(proc(`task/${task}/schedstat`)) / 1e9;
   const run = {
     firstPicture: performance.now() - started,
     pictures: 0,
     peakMiB: () => proc('status').match(/VmHWM:\s*(\d+)/)[1] / 1024,
-    cpuSeconds: () =>
-      readdirSync(`/proc/${child.pid}/task`)
-        .map((task) => parseInt(proc(`task/${task}/schedstat`)) / 1e9)
-        .reduce((a, b) => a + b),
+    cpuSeconds: () => readdirSync(`/proc/${child.pid}/task`).reduce((sum, task) => sum + secondsOf(task), 0),
+    ownCpuSeconds: () => secondsOf(child.pid),
     stop: () => child.kill() && once(child, 'close'),
   };
   lines.on('line', () => run.pictures++);
@@ -34,11 +35,12 @@ async function start(program) {
 }
 
 async function measureRest(name, run) {
-  const [pictures, cpu] = [run.pictures, run.cpuSeconds()];
+  const [pictures, cpu, ownCpu] = [run.pictures, run.cpuSeconds(), run.ownCpuSeconds()];
   await sleep(REST_SECONDS * 1000);
-  const share = (100 * (run.cpuSeconds() - cpu)) / REST_SECONDS;
+  const share = (seconds) => `${((100 * seconds) / REST_SECONDS).toFixed(2)} %`;
   const drawn = `${run.pictures - pictures} pictures in ${REST_SECONDS} s`;
-  console.log(`${name} at rest: ${drawn}, ${share.toFixed(2)} % of a core`);
+  const [all, own] = [run.cpuSeconds() - cpu, run.ownCpuSeconds() - ownCpu].map(share);
+  console.log(`${name} at rest: ${drawn}, ${all} of a core, ${own} in the game's own thread`);
 }
 
 function compare(what, unit, game, bare) {
@@ -56,7 +58,6 @@ for (let round = 0; round < 21; round++) {
     await run.stop();
   }
 }
-const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
 compare('first picture (median)', 'ms', median(times[GAME]), median(times[BARE]));
 
 const game = await start(GAME);
@@ -68,8 +69,8 @@ await sleep(8000);
 await measureRest('a level', game);
 await xdotool('key', 'm');
 await measureRest('the menu', game);
-for (let card = 0; card < 14; card++) {
-  await xdotool('mousemove', 90 + 155 * (card % 5), 84 + 157 * Math.floor(card / 5), 'click', 1);
+for (let card = 0; card < LEVELS; card++) {
+  await xdotool('mousemove', ...cardAt(card), 'click', 1);
   await xdotool('key', 'm');
 }
 compare('peak memory (intro, menu, every level)', 'MiB', game.peakMiB(), bareMiB);

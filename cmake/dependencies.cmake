@@ -34,4 +34,5 @@ file(CONFIGURE OUTPUT stb.cpp CONTENT [[
 ]])
 add_library(stb STATIC ${PROJECT_BINARY_DIR}/stb.cpp)
 target_include_directories(stb SYSTEM PUBLIC ${headers})
-target_compile_options(stb PRIVATE -O2 -w)
+# Unoptimised, it would make the tests crawl.
+target_compile_options(stb PRIVATE -w $<$<CONFIG:Debug>:-O2>)

@@ -3,9 +3,9 @@
 BUILD_PACKAGES=(ca-certificates cmake ninja-build libglm-dev libstb-dev pngquant nodejs npm)
 DESKTOP_PACKAGES=(g++ libsdl2-dev libgles-dev libegl-mesa0 libgl1-mesa-dri xdg-utils)
 WEB_PACKAGES=(emscripten python3)
-MEASURING_PACKAGES=(libbenchmark-dev xauth xdotool xvfb)
+MEASURING_PACKAGES=(chromium libbenchmark-dev xauth xdotool xvfb)
 # One version of the formatter and the linter, since no two agree.
-TEST_PACKAGES=(chromium clang-format-19 clang-tidy-19 libgmock-dev libgtest-dev)
+TEST_PACKAGES=(clang-format-19 clang-tidy-19 libgmock-dev libgtest-dev)
 
 is_installed() {
   case $1 in
