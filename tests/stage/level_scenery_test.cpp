@@ -1,5 +1,6 @@
 // Holds every level to the geometry that makes it playable for small hands.
 
+#include <map>
 #include <numbers>
 
 #include "stage/scenes.hpp"
@@ -29,15 +30,11 @@ class EveryLevel : public Playing, public testing::WithParamInterface<MenuEntry>
 
   // Where the corners of a picture are drawn; of the topmost, if a shadow lies beneath.
   std::vector<Point> cornersOf(const Picture* picture, bool shadow = false) {
-    app.refresh();
     std::vector<Point> corners;
-    for (const auto& item : app.drawList()) {
-      const auto* sprite = std::get_if<Sprite>(&item);
-      if (!sprite || sprite->picture != picture || sprite->silhouette.has_value() != shadow) {
-        continue;
-      }
-      corners = {project(sprite->transform, {-60, -60}), project(sprite->transform, {60, -60}),
-                 project(sprite->transform, {60, 60})};
+    for (const Sprite& sprite : drawn<Sprite>()) {
+      if (sprite.picture != picture || sprite.silhouette.has_value() != shadow) continue;
+      corners = {project(sprite.transform, {-60, -60}), project(sprite.transform, {60, -60}),
+                 project(sprite.transform, {60, 60})};
     }
     return corners;
   }
@@ -111,14 +108,33 @@ TEST_P(EveryLevel, AnAnimalCoversItsShadowAndTheClosingGoesOnFromThere) {
   }
 }
 
+TEST_P(EveryLevel, EachAnimalTurnsInTheClosingAndEndsFacingAsItDid) {
+  if (isJigsaw() || GetParam().level == 28) return;  // they close standing still
+  const std::string_view level = scene();
+  std::map<const Picture*, std::vector<double>> breadths;
+  for (solveLevel(); scene() == level; waitFrames(1)) {
+    for (const Sprite& each : drawn<Sprite>()) breadths[each.picture].push_back(breadthOf(each));
+  }
+  for (const Pairing& pairing : pairingsOf(level)) {
+    SCOPED_TRACE(pairing.piece);
+    const std::vector<double>& turn = breadths.at(pairing.picture);
+    EXPECT_THAT(turn, testing::Contains(testing::DoubleNear(0, 0.1))) << "never edge-on";
+    // In level 1 all but the lion turn right round.
+    const bool turnsRound = GetParam().level == 1 && pairing.piece != "lion";
+    EXPECT_EQ(turn.front() * turn.back() < 0, turnsRound);
+  }
+}
+
+TEST_P(EveryLevel, AScoreOfFourDigitsIsDrawnBesideTheLabel) {
+  const Pairing first = pairingsOf(scene()).front();
+  drop(first.piece, first.rest);
+  wait(1s);
+  const Rect label = whereItSays(textOf("level"));
+  EXPECT_LT(label.x + label.width, whereItSays("1099").x);
+}
+
 TEST_P(EveryLevel, TheEntryFrameShowsThePicturesOfTheLevelFrame) {
-  const auto pictures = [&] {
-    app.refresh();
-    DrawList list = app.drawList();
-    std::erase_if(list, [](const auto& item) { return std::holds_alternative<TextRun>(item); });
-    return list;
-  };
-  const DrawList waiting = pictures();
+  const std::vector<Sprite> waiting = drawn<Sprite>();
   if (GetParam().level == 1) {
     reachTimeoutScreen();
     tap("PLAYAGAIN");
@@ -127,7 +143,7 @@ TEST_P(EveryLevel, TheEntryFrameShowsThePicturesOfTheLevelFrame) {
     tap(GetParam().button);
   }
   ASSERT_EQ(frame(), levelFrameOf(scene()) - 1);
-  EXPECT_TRUE(pictures() == waiting);
+  EXPECT_TRUE(drawn<Sprite>() == waiting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenery, EveryLevel, testing::ValuesIn(kMenuEntries),

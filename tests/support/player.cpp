@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "assets/assets.hpp"
+#include "runtime/text/font.hpp"
 #include "stage/pairings.hpp"
 
 namespace tobrinzel {
@@ -127,6 +128,16 @@ Point Player::on(std::string_view instance) const {
 std::string Player::textOf(std::string_view field) const {
   if (const auto found = app.root().find<TextField>(field)) return found->text();
   throw std::runtime_error("no " + std::string(field) + " in " + std::string(scene()));
+}
+
+Rect Player::whereItSays(std::string_view words) {
+  for (const TextRun& run : drawn<TextRun>()) {
+    if (!run.text.starts_with(words)) continue;
+    const TextBitmap ink = run.font->rasterise(run.text, run.size);
+    return {run.baselineStart.x + ink.left, run.baselineStart.y + ink.top, 1.0 * ink.width,
+            1.0 * ink.height};
+  }
+  throw std::runtime_error("nothing says " + std::string(words) + " in " + std::string(scene()));
 }
 
 }  // namespace tobrinzel

@@ -59,6 +59,19 @@ class Player {
   [[nodiscard]] std::string_view scene() const { return app.root().currentScene(); }
   [[nodiscard]] int frame() const { return app.root().currentFrame(); }
   [[nodiscard]] std::int64_t score() const { return app.root().fl_points; }
+
+  // The sprites or the text runs on the screen now, from the back to the front.
+  template <typename Item>
+  [[nodiscard]] std::vector<Item> drawn() {
+    app.refresh();
+    std::vector<Item> items;
+    for (const auto& each : app.drawList()) {
+      if (const auto* item = std::get_if<Item>(&each)) items.push_back(*item);
+    }
+    return items;
+  }
+  // The box around the ink of the drawn text that begins with these words.
+  [[nodiscard]] Rect whereItSays(std::string_view words);
 };
 
 // A point that no target of any level covers.

@@ -19,6 +19,11 @@ inline ClipPtr addDisc(Clip& parent, Point position, double radius) {
   return clip;
 }
 
+// How wide a sprite is drawn: 1 at its natural size, 0 edge-on, and negative if mirrored.
+[[nodiscard]] inline double breadthOf(const Sprite& sprite) {
+  return project(sprite.transform, {0.5, 0}).x - project(sprite.transform, {-0.5, 0}).x;
+}
+
 inline std::ostream& operator<<(std::ostream& out, Point point) {
   return out << '(' << point.x << ", " << point.y << ')';
 }
