@@ -112,7 +112,7 @@ TEST_P(EveryLevel, EachAnimalTurnsInTheClosingAndEndsFacingAsItDid) {
   if (isJigsaw() || GetParam().level == 28) return;  // they close standing still
   const std::string_view level = scene();
   std::map<const Picture*, std::vector<double>> breadths;
-  for (solveLevel(); scene() == level; waitFrames(1)) {
+  for (solveLevel(); app.root().playing() && scene() == level; waitFrames(1)) {
     for (const Sprite& each : drawn<Sprite>()) breadths[each.picture].push_back(breadthOf(each));
   }
   for (const Pairing& pairing : pairingsOf(level)) {
